@@ -10,6 +10,7 @@ qt_import_plugins(zelvarin NO_DEFAULT INCLUDE Qt6::QWindowsIntegrationPlugin)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(ICOTOOL icotool REQUIRED)
 set(icon_svg ${PROJECT_SOURCE_DIR}/assets/pictures/icon.svg)
+file(GLOB icon_figures ${PROJECT_SOURCE_DIR}/assets/pictures/figures/*.svg)
 set(render_icons)
 set(icon_bitmaps)
 foreach(size 16 20 24 32 40 48 64)
@@ -21,7 +22,7 @@ add_custom_command(OUTPUT zelvarin.ico
     # The largest stays a PNG, as is usual: as a bitmap it would take a quarter of a megabyte.
     COMMAND ${RSVG_CONVERT} -w 256 -h 256 -o icon-256.png ${icon_svg}
     COMMAND ${ICOTOOL} --create -o zelvarin.ico ${icon_bitmaps} --raw=icon-256.png
-    DEPENDS ${icon_svg}
+    DEPENDS ${icon_svg} ${icon_figures}
     VERBATIM
 )
 
