@@ -25,8 +25,8 @@ install_packages() {
         apt-get -q -y -o DPkg::Lock::Timeout=600 --no-install-recommends install "${missing[@]}"
 }
 
-# Builds the given targets, or all of them, in build/.
+# Builds the given targets in build/.
 build() {
     [[ -f build/build.ninja ]] || cmake -S . -B build -G Ninja
-    cmake --build build --target "${@:-all}"
+    cmake --build build --target "$@"
 }
