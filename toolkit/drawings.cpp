@@ -66,9 +66,9 @@ void Label::changed()
 
 int Label::textFlags() const
 {
-    const bool holdsTwoLines = area().height() >= 2 * font.pixelSize();
+    const bool wraps = !style.autoSize && area().height() >= 2 * font.pixelSize();
     return static_cast<int>(style.alignment) | Qt::AlignTop | Qt::TextDontClip |
-           (holdsTwoLines ? Qt::TextWordWrap : Qt::TextSingleLine);
+           (wraps ? Qt::TextWordWrap : Qt::TextSingleLine);
 }
 
 Image::Image(Form& form, const QString& name, Place place, const QString& picture, ImageOptions options)
