@@ -71,7 +71,7 @@ void ProblemBook::askToExit()
 void ProblemBook::warn(const QString& what, const QString& path, const QString& reason)
 {
     exclaim(*showing, "Внимание",
-            what + "\n" + QDir::toNativeSeparators(path) + "\n\nПричина: " + reason + ".\nСкажи об этом учителю.");
+            what + "\n" + QDir::toNativeSeparators(path) + "\n\nПричина: " + reason + "\nСкажи об этом учителю.");
 }
 
 void ProblemBook::end()

@@ -59,7 +59,7 @@ private slots:
 
         QCOMPARE(pupil.takeMessages().value(1), "Внимание: Не удалось записать результат в файл\n" +
                                                     pupil.folder.filePath("result.txt") +
-                                                    "\n\nПричина: нет папки для этого файла.\nСкажи об этом учителю.");
+                                                    "\n\nПричина: нет папки для этого файла\nСкажи об этом учителю.");
         QCOMPARE(pupil.window().objectName(), "Formсодержание");
 
         QDir().mkpath(pupil.folder.path());

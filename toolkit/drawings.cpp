@@ -67,8 +67,7 @@ void Label::changed()
 int Label::textFlags() const
 {
     const bool wraps = !style.autoSize && area().height() >= 2 * font.pixelSize();
-    return static_cast<int>(style.alignment) | Qt::AlignTop | Qt::TextDontClip |
-           (wraps ? Qt::TextWordWrap : Qt::TextSingleLine);
+    return static_cast<int>(style.alignment) | Qt::TextDontClip | (wraps ? Qt::TextWordWrap : Qt::TextSingleLine);
 }
 
 Image::Image(Form& form, const QString& name, Place place, const QString& picture, ImageOptions options)

@@ -33,7 +33,7 @@ struct Style {
     Font font = {};
     QColor text = colour::black;
     QColor back = colour::transparent;
-    Qt::Alignment alignment = Qt::AlignHCenter;
+    Qt::Alignment alignment = Qt::AlignHCenter; // a label's caption is at its top unless this says otherwise
     bool border = false;
     bool autoSize = false;
 };

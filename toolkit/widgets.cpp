@@ -44,6 +44,19 @@ private:
             target.moveCenter(rect().center());
             picture->draw(painter, target);
         }
+        drawCaption(painter);
+    }
+
+    void drawCaption(QPainter& painter) const
+    {
+        // Black letters on a dark button can be read only with a white rim.
+        if (qGray(back.rgb()) < 128) {
+            painter.setPen(colour::white);
+            for (const int dx : {-1, 0, 1}) {
+                for (const int dy : {-1, 0, 1})
+                    painter.drawText(rect().translated(dx, dy), Qt::AlignCenter, text());
+            }
+        }
         painter.setPen(isEnabled() ? ink : QColor(Qt::darkGray));
         painter.drawText(rect(), Qt::AlignCenter, text());
     }

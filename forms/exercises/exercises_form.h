@@ -52,7 +52,8 @@ private:
         .font = {.points = 24, .weight = QFont::Bold, .underlined = true}, .text = colour::white, .back = colour::navy};
     static constexpr Style promptStyle{.font = {.points = 27, .weight = QFont::Bold, .underlined = true},
                                        .text = colour::navy,
-                                       .back = colour::lightBlue};
+                                       .back = colour::lightBlue,
+                                       .alignment = Qt::AlignCenter};
     static constexpr Style boxStyle{
         .font = {.points = 27, .weight = QFont::Bold}, .text = colour::navy, .back = colour::white, .border = true};
     static constexpr Style buttonStyle{.font = buttonFont, .back = colour::buttonFace};
