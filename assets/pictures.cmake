@@ -1,6 +1,7 @@
 # Renders every picture at its own size and at double density into the resources of `book`.
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(OPTIPNG optipng REQUIRED)
 file(GLOB pictures CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pictures/*.svg)
 file(GLOB figures CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pictures/figures/*.svg)
 
@@ -12,6 +13,8 @@ foreach(density 1 2)
         add_custom_command(
             OUTPUT ${folder}/${name}.png
             COMMAND ${RSVG_CONVERT} --zoom ${density} --output ${folder}/${name}.png ${svg}
+            # Without row filters these drawings are smaller, and decode in less than half the time.
+            COMMAND ${OPTIPNG} -quiet -force -f0 -zc9 -zm9 -zs0 ${folder}/${name}.png
             DEPENDS ${svg} ${figures}
             VERBATIM
         )

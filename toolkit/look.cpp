@@ -3,6 +3,7 @@
 #include "toolkit/twips.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QHash>
 #include <QPalette>
 #include <QTranslator>
@@ -30,13 +31,23 @@ private:
     };
 };
 
+// The captions fit their places in Arial's metrics, which Liberation Sans shares. The stand-ins that the system
+// would choose are too wide, and its search for them slows the start. A bitmap font does not scale to our sizes.
+QString installedFamily(const char* wanted)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const char* family : {wanted, "Arial"}) {
+        if (installed.contains(family) && QFontDatabase::isSmoothlyScalable(family))
+            return family;
+    }
+    return "Liberation Sans";
+}
+
 } // namespace
 
 QFont Font::toQt() const
 {
-    // The captions fit their places in Arial's metrics, which Liberation Sans shares; other stand-ins are too wide.
-    QFont font(QStringList{family, "Arial", "Liberation Sans"});
-    font.setStyleStrategy(QFont::ForceOutline);
+    QFont font(installedFamily(family));
     font.setPixelSize(toPixels(points * twipsPerPoint));
     font.setWeight(weight);
     font.setUnderline(underlined);

@@ -7,7 +7,6 @@ target_link_options(zelvarin PRIVATE -static -s -Wl,--gc-sections)
 qt_import_plugins(zelvarin NO_DEFAULT INCLUDE Qt6::QWindowsIntegrationPlugin)
 
 # Each size of the icon is rendered anew, which is sharper than what Windows gets by scaling.
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(ICOTOOL icotool REQUIRED)
 set(icon_svg ${PROJECT_SOURCE_DIR}/assets/pictures/icon.svg)
 file(GLOB icon_figures ${PROJECT_SOURCE_DIR}/assets/pictures/figures/*.svg)
