@@ -22,7 +22,7 @@ int main(int, char** arguments)
     ignoreDesktopSettings();
     QApplication application(nameOnly, arguments);
     applyLook();
-    QApplication::setWindowIcon(QIcon(Picture::path("icon")));
+    QApplication::setWindowIcon(QPixmap(Picture::path("icon"))); // given a path, QIcon would load every image plugin
 
     ProblemBook book(programFolder(), [] { QApplication::exit(0); });
     return QApplication::exec();

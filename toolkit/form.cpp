@@ -29,6 +29,8 @@ void Form::Show()
     if (!testAttribute(Qt::WA_Moved))
         centreOnScreen();
     show();
+    // Painting one pixel ahead decodes a background picture in the time that the system takes to frame the window.
+    client->grab({0, 0, 1, 1});
     activateWindow();
 }
 
