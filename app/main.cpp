@@ -19,7 +19,7 @@ QDir programFolder()
 int main(int, char** arguments)
 {
     int nameOnly = 1; // the program has no options, not even Qt's
-    ignoreDesktopSettings();
+    prepareLook();
     QApplication application(nameOnly, arguments);
     applyLook();
     QApplication::setWindowIcon(QPixmap(Picture::path("icon"))); // given a path, QIcon would load every image plugin

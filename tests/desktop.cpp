@@ -84,6 +84,17 @@ QImage screenshot(const QRect& area)
     return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
 }
 
+QRect focusedWindow(const QString& title)
+{
+    if (!hasFocus(title))
+        return {};
+    // xdotool misreports the place of a framed window, but can put the mouse on its corner.
+    const QString size = xdotool({"getactivewindow", "getwindowgeometry", "--shell"});
+    const QString corner =
+        xdotool({"getactivewindow", "mousemove", "--window", "%1", "0", "0", "getmouselocation", "--shell"});
+    return {field(corner, "X"), field(corner, "Y"), field(size, "WIDTH"), field(size, "HEIGHT")};
+}
+
 void confirm(const QString& title, const QString& textToType)
 {
     waitFor("the dialog " + title, [&] { return hasFocus(title); });
@@ -106,15 +117,10 @@ Window::Window(const Design& design) : title(design.title)
 {
     const Samples samples(design.picture);
     waitFor("the window " + title, [&] {
-        if (!hasFocus(title))
-            return false;
-        // xdotool misreports the place of a framed window, but can put the mouse on its corner.
-        const QString size = xdotool({"getactivewindow", "getwindowgeometry", "--shell"});
-        const QString corner =
-            xdotool({"getactivewindow", "mousemove", "--window", "%1", "0", "0", "getmouselocation", "--shell"});
-        const int menuHeight = field(size, "HEIGHT") - design.clientSize.height();
-        client = {QPoint(field(corner, "X"), field(corner, "Y") + menuHeight), design.clientSize};
-        return field(size, "WIDTH") == client.width() && samples.match(screenshot(), design.pictureAt, 20);
+        const QRect inner = focusedWindow(title);
+        client = {{}, design.clientSize};
+        client.moveBottomLeft(inner.bottomLeft());
+        return inner.width() == client.width() && samples.match(screenshot(), design.pictureAt, 20);
     });
 }
 

@@ -13,6 +13,9 @@ void waitFor(const QString& what, const std::function<bool()>& condition);
 QString xdotool(const QStringList& arguments);
 QImage screenshot(const QRect& area);
 
+// Where the inside of the window's frame is on the screen; empty unless the window has the focus.
+QRect focusedWindow(const QString& title);
+
 // Waits for the dialog to have the focus, presses Enter and waits for it to go.
 void confirm(const QString& title, const QString& textToType = {});
 void type(const QString& text);

@@ -201,6 +201,18 @@ private slots:
         press("alt+F4");
         expectCleanExit();
     }
+
+    void aScaleFactorShrinksTheWindowWithAllThatIsInIt()
+    {
+        program.start("env", QStringList("QT_SCALE_FACTOR=0.8") + arguments.mid(2));
+        waitFor("a smaller cover with its start button in place", [] {
+            const QRect window = desktop::focusedWindow(desktop::cover.title);
+            return window.size() == desktop::cover.clientSize * 0.8 &&
+                   desktop::screenshot(window).pixelColor(QPoint(335, 580) * 0.8) == Qt::yellow;
+        });
+        press("alt+F4");
+        expectCleanExit();
+    }
 };
 
 int main(int argc, char** argv)

@@ -60,7 +60,7 @@ void Label::paint(QPainter& painter) const
 void Label::changed()
 {
     if (style.autoSize)
-        Width = std::max(emptyWidth, captionArea().width() * twipsPerPixel);
+        Width = std::max(emptyWidth, toTwips(captionArea().width()));
     Drawing::changed();
 }
 
@@ -95,5 +95,5 @@ void Line::paint(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(colour::white, 4, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(ends.p1() / twipsPerPixel, ends.p2() / twipsPerPixel);
+    painter.drawLine(ends.p1() / twipsPerPixel(), ends.p2() / twipsPerPixel());
 }

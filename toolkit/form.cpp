@@ -12,7 +12,7 @@ constexpr QMargins usualFrame(8, 31, 8, 8);
 } // namespace
 
 Form::Form(const QString& name, const QString& caption, QSize clientTwips, QColor back)
-    : clientSize(clientTwips / twipsPerPixel), client(new Canvas(*this, back, [this] {
+    : clientSize(clientTwips / twipsPerPixel()), client(new Canvas(*this, back, [this] {
           if (Click)
               Click();
       }))
@@ -51,12 +51,12 @@ QMenuBar& Form::menuBar()
 
 int Form::Width() const
 {
-    return innerSize().grownBy(usualFrame).width() * twipsPerPixel;
+    return toTwips(innerSize().grownBy(usualFrame).width());
 }
 
 int Form::Height() const
 {
-    return innerSize().grownBy(usualFrame).height() * twipsPerPixel;
+    return toTwips(innerSize().grownBy(usualFrame).height());
 }
 
 void Form::restack(std::initializer_list<Drawing*> bottomMostFirst)

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPalette>
 #include <QTranslator>
+#include <QtMath>
 
 namespace {
 
@@ -48,18 +49,20 @@ QString installedFamily(const char* wanted)
 QFont Font::toQt() const
 {
     QFont font(installedFamily(family));
-    font.setPixelSize(toPixels(points * twipsPerPoint));
+    constexpr int twipsPerPoint = 20;
+    font.setPixelSize(qFloor(points * twipsPerPoint / twipsPerPixel()));
     font.setWeight(weight);
     font.setUnderline(underlined);
     font.setStretch(stretch);
     return font;
 }
 
-void ignoreDesktopSettings()
+void prepareLook()
 {
     QApplication::setDesktopSettingsAware(false);
     // At a true 150% the windows would be taller than a 1920x1080 screen.
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    shrinkFactor();
 }
 
 void applyLook()

@@ -38,8 +38,8 @@ struct Style {
     bool autoSize = false;
 };
 
-// Must be called before the QApplication is made.
-void ignoreDesktopSettings();
+// Shuts out the desktop's theme and settles the scale. Must be called before the QApplication is made.
+void prepareLook();
 
 // Gives menus and dialogs the same light colours, font and Russian texts on every desktop.
 void applyLook();

@@ -1,5 +1,7 @@
 #include "toolkit/picture.h"
 
+#include "toolkit/twips.h"
+
 #include <QImageReader>
 #include <QPainter>
 
@@ -10,7 +12,7 @@ QString Picture::path(const QString& name, int density)
 
 QSize Picture::size() const
 {
-    return QImageReader(path(name)).size();
+    return QImageReader(path(name)).size() * shrinkFactor();
 }
 
 void Picture::draw(QPainter& painter, const QRect& target) const

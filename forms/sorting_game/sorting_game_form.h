@@ -33,7 +33,7 @@ private:
     std::set<const Drawing*> placed; // the pictures put into their pockets since the level was started
 
     // At full width the storage caption takes a third line, which the pictures in its pocket would cover.
-    static constexpr Style pocketStyle{.font = {.points = 24, .weight = QFont::Bold, .underlined = true, .stretch = 86},
+    static constexpr Style pocketStyle{.font = {.points = 24, .weight = QFont::Bold, .underlined = true, .stretch = 83},
                                        .back = colour::buttonFace,
                                        .border = true};
     static constexpr ImageOptions plain{.draggable = true};
