@@ -71,7 +71,6 @@ private slots:
     void opensTheTheoryOnYesWithoutWaitingForIt()
     {
         Pupil pupil("");
-        writeFile(pupil.folder.filePath(presentation), "slides");
 
         // The viewer notes what it was given and then runs for as long as that note exists.
         const Applications applications;
@@ -80,9 +79,12 @@ private slots:
         writeFile(viewer, R"(cat "$1" >>"$0.note"; while [ -e "$0.note" ]; do sleep 0.1; done)");
         applications.registerForSlideShows("sh " + viewer.toUtf8() + " %f");
 
+        // While the file is missing, any attempt to open it would show as a warning.
         pupil.saysYes = false;
         pupil.click("Command2");
         pupil.click("OLE1");
+
+        writeFile(pupil.folder.filePath(presentation), "slides");
         pupil.saysYes = true;
         pupil.click("Label2");
 

@@ -64,6 +64,7 @@ private slots:
 
         QDir().mkpath(pupil.folder.path());
         pupil.window().close();
+        pupil.book.reset();
         QCOMPARE(pupil.log(), "");
     }
 

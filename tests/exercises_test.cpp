@@ -146,12 +146,24 @@ private slots:
         QCOMPARE(boxes(pupil, 1), "[],[],[],[]");
     }
 
+    void aHeldEnterIsOneCheck()
+    {
+        Pupil pupil("Command6");
+        pupil.choose("first");
+        for (const bool repeated : {false, true, true}) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, {}, {}, repeated);
+            QCoreApplication::sendEvent(pupil.window().findChild<QWidget*>("Cmd1Проверить"), &enter);
+        }
+        QCOMPARE(pupil.takeMessages(), {retry});
+    }
+
     void showsTheRules()
     {
         Pupil pupil("Command6");
         pupil.choose("pravilo");
         QCOMPARE(pupil.messages.value(0).title, "Правила выполнения заданий");
         QCOMPARE(pupil.messages.value(0).text.size(), 271);
+        QCOMPARE(pupil.messages.value(0).icon, QMessageBox::Warning);
     }
 };
 

@@ -46,75 +46,82 @@ private slots:
         };
         pupil.whileReading = [] { QTest::qWait(300); }; // time for several steps
 
-        afterEachStep(pupil, {
-                                 [&] {
-                                     expect(true, 1);
-                                     pupil.clickAt({100, 10});
-                                 },
-                                 [&] {
-                                     expect(false, 2);
-                                     pupil.choose("aboutProgramme");
-                                 },
-                                 [&] {
-                                     expect(true, 3);
-                                     pupil.clickAt({20, 200});
-                                 },
-                                 [&] {
-                                     expect(false, 4);
-                                     pupil.choose("aboutProgramme");
-                                 },
-                                 [&] {
-                                     pupil.choose("pravilo");
-                                     expect(true, 5);
-                                 },
-                                 [&] { pupil.choose("exit"); },
-                                 [&] {
-                                     pupil.click("Command6");
-                                     expect(false, 7);
-                                 },
-                             });
+        const QList<Handler> deeds{
+            [&] {
+                expect(true, 1);
+                pupil.clickAt({100, 10});
+            },
+            [&] {
+                expect(false, 2);
+                pupil.choose("aboutProgramme");
+            },
+            [&] {
+                expect(true, 3);
+                pupil.clickAt({20, 200});
+            },
+            [&] {
+                expect(false, 4);
+                pupil.choose("aboutProgramme");
+            },
+            [&] {
+                pupil.choose("pravilo");
+                expect(true, 5);
+            },
+            [&] { pupil.choose("exit"); },
+            [&] {
+                pupil.click("Command6");
+                expect(false, 7);
+            },
+        };
+        afterEachStep(pupil, deeds);
     }
 
     void turnsOnlyTheLabelChosenLast()
     {
         Pupil pupil("Command1");
         const Label& crossword = pupil.control<Label>("Label8");
-        afterEachStep(pupil, {
-                                 [&] { pupil.choose("beginnew"); },
-                                 [&] {
-                                     QCOMPARE(crossword.Caption(), turned(credit::crosswordMarquee, 2));
-                                     pupil.choose("exit");
-                                     pupil.click("Command6");
-                                     pupil.choose("aboutProgramme");
-                                 },
-                                 [&] {
-                                     QCOMPARE(pupil.control<Label>("Label8").Caption(),
-                                              turned(credit::exercisesMarquee, 1));
-                                     QCOMPARE(crossword.Caption(), turned(credit::crosswordMarquee, 2));
-                                     pupil.choose("exit");
-                                     pupil.click("Command1");
-                                     pupil.choose("beginnew");
-                                 },
-                                 [&] {
-                                     QCOMPARE(crossword.Caption(), "");
-                                     pupil.choose("aboutProgramme");
-                                 },
-                                 [&] {
-                                     QCOMPARE(crossword.Caption(), turned(credit::crosswordMarquee, 1));
-                                     pupil.click("Imgобложка");
-                                 },
-                                 [&] { QVERIFY(!crossword.Visible()); },
-                             });
+        const QList<Handler> deeds{
+            [&] { pupil.choose("beginnew"); },
+            [&] {
+                QCOMPARE(crossword.Caption(), turned(credit::crosswordMarquee, 2));
+                pupil.choose("exit");
+                pupil.click("Command6");
+                pupil.choose("aboutProgramme");
+            },
+            [&] {
+                QCOMPARE(pupil.control<Label>("Label8").Caption(), turned(credit::exercisesMarquee, 1));
+                QCOMPARE(crossword.Caption(), turned(credit::crosswordMarquee, 2));
+                pupil.choose("exit");
+                pupil.click("Command1");
+                pupil.choose("beginnew");
+            },
+            [&] {
+                QCOMPARE(crossword.Caption(), "");
+                pupil.choose("aboutProgramme");
+            },
+            [&] {
+                QCOMPARE(crossword.Caption(), turned(credit::crosswordMarquee, 1));
+                pupil.clickAt({100, 10});
+            },
+            [&] {
+                QVERIFY(!crossword.Visible());
+                pupil.choose("aboutProgramme");
+                pupil.click("Imgобложка");
+            },
+            [&] { QVERIFY(!crossword.Visible()); },
+        };
+        afterEachStep(pupil, deeds);
     }
 
     void choosingItAgainDoesNotGrowTheStack()
     {
         Pupil pupil("Command6");
         QSet<void*> depths;
-        afterEachStep(pupil, QList<Handler>(5, [&] {
-                          depths << __builtin_frame_address(0);
-                          pupil.choose("aboutProgramme");
-                      }));
+        const Handler chooseAgain = [&] {
+            depths << __builtin_frame_address(0);
+            pupil.choose("aboutProgramme");
+        };
+        afterEachStep(pupil, QList<Handler>(5, chooseAgain));
         QCOMPARE(depths.size(), 1);
     }
 };

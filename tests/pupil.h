@@ -31,6 +31,7 @@ public:
     Handler whileReading; // runs while a message is open
     QList<Message> messages;
     bool programEnded = false;
+    std::optional<ProblemBook> book;
 
     // The only window that shows.
     Form& window() const;
@@ -65,8 +66,6 @@ private:
     bool eventFilter(QObject* object, QEvent* event) override;
     void answer(QDialog& dialog);
     QPoint inWindow(QPoint point) const;
-
-    std::optional<ProblemBook> book;
 };
 
 // Reads a log with a decoder that is not the program's own.

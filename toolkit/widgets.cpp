@@ -4,6 +4,7 @@
 #include "toolkit/picture.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -22,6 +23,13 @@ public:
     }
 
 private:
+    // A held Enter would press the button and close its message by turns, and use up all of a pupil's checks.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!event->isAutoRepeat())
+            QPushButton::keyPressEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
