@@ -204,7 +204,8 @@ private slots:
 
     void aScaleFactorShrinksTheWindowWithAllThatIsInIt()
     {
-        program.start("env", QStringList("QT_SCALE_FACTOR=0.8") + arguments.mid(2));
+        // Wine hands Qt's variables on only when they have its prefix.
+        program.start("env", QStringList{"QT_SCALE_FACTOR=0.8", "WINEQT_SCALE_FACTOR=0.8"} + arguments.mid(2));
         waitFor("a smaller cover with its start button in place", [] {
             const QRect window = desktop::focusedWindow(desktop::cover.title);
             return window.size() == desktop::cover.clientSize * 0.8 &&
