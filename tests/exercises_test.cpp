@@ -150,10 +150,15 @@ private slots:
     {
         Pupil pupil("Command6");
         pupil.choose("first");
-        for (const bool repeated : {false, true, true}) {
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, {}, {}, repeated);
-            QCoreApplication::sendEvent(pupil.window().findChild<QWidget*>("Cmd1Проверить"), &enter);
-        }
+        const auto enter = [&](QEvent::Type type, int time, bool markedAsRepeat) {
+            QKeyEvent event(type, Qt::Key_Return, {}, {}, markedAsRepeat);
+            event.setTimestamp(time);
+            QCoreApplication::sendEvent(pupil.window().findChild<QWidget*>("Cmd1Проверить"), &event);
+        };
+        enter(QEvent::KeyPress, 100, false);
+        enter(QEvent::KeyPress, 700, true);
+        enter(QEvent::KeyRelease, 740, false);
+        enter(QEvent::KeyPress, 740, false);
         QCOMPARE(pupil.takeMessages(), {retry});
     }
 

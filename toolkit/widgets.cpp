@@ -26,8 +26,16 @@ private:
     // A held Enter would press the button and close its message by turns, and use up all of a pupil's checks.
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (!event->isAutoRepeat())
+        // On X11 a repeat is a release and a press at the same instant, and now and then Qt fails to mark it.
+        if (!event->isAutoRepeat() && event->timestamp() != lastRelease)
             QPushButton::keyPressEvent(event);
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            lastRelease = event->timestamp();
+        QPushButton::keyReleaseEvent(event);
     }
 
     void paintEvent(QPaintEvent*) override
@@ -72,6 +80,7 @@ private:
     const QColor ink;
     const QColor back;
     const std::optional<Picture> picture;
+    std::optional<quint64> lastRelease; // of Enter
 };
 
 namespace {
