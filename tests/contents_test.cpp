@@ -104,6 +104,7 @@ private slots:
         QTest::newRow("no file") << false << QByteArray("true %f") << "такого файла нет";
         QTest::newRow("no application") << true << QByteArray() << "не найдена программа";
         QTest::newRow("application removed") << true << QByteArray("/no/such/viewer %f") << "не найдена программа";
+        QTest::newRow("launch fails") << true << QByteArray("true %f\nPath=/no/such/folder") << "не найдена программа";
     }
 
     void warnsWhenTheTheoryDoesNotOpen()

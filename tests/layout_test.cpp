@@ -1,6 +1,7 @@
 #include "tests/pupil.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 // What holds for all five windows.
 class LayoutTest : public QObject {
@@ -51,6 +52,16 @@ private slots:
             const auto* label = dynamic_cast<const Label*>(child);
             if (label && label->Caption().size() > 1 && name != "Label8")
                 QVERIFY2(label->area().contains(label->captionArea()), name);
+        }
+    }
+
+    void everyButtonShowsItsCaptionOrPicture()
+    {
+        for (QPushButton* button : pupil->window().findChildren<QPushButton*>()) {
+            const QImage face = button->grab(button->rect() - QMargins(8, 8, 8, 8)).toImage(); // inside its rims
+            QImage plain = face;
+            plain.fill(face.pixel(0, 0));
+            QVERIFY2(face != plain, qUtf8Printable(button->objectName()));
         }
     }
 
