@@ -7,6 +7,7 @@
 #include "forms/exercises/exercises_form.h"
 #include "forms/exercises/marquee.h"
 #include "forms/sorting_game/sorting_game_form.h"
+#include "toolkit/key_filter.h"
 
 #include <QDir>
 
@@ -33,6 +34,7 @@ private:
     const QString theoryPath;
     const Handler quit;
     Marquee marquee;
+    KeyFilter keyFilter;
 
     std::optional<Formобложка> cover;
     std::optional<Formсодержание> contents;

@@ -113,6 +113,11 @@ void press(const QString& keys)
     xdotool(QStringList("key") + keys.split(' '));
 }
 
+void holdKey(const QString& key)
+{
+    xdotool({"keydown", key, "sleep", "1.2", "keyup", key});
+}
+
 Window::Window(const Design& design) : title(design.title)
 {
     const Samples samples(design.picture);

@@ -21,6 +21,9 @@ void confirm(const QString& title, const QString& textToType = {});
 void type(const QString& text);
 void press(const QString& keys);
 
+// Long enough for the key to repeat a dozen times.
+void holdKey(const QString& key);
+
 struct Design {
     QString title;
     QSize clientSize;

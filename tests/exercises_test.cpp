@@ -66,6 +66,10 @@ private slots:
             QCOMPARE(pupil.focusedControl(), name);
             pupil.press(Qt::Key_Tab);
         }
+
+        const QImage screen = pupil.screenshot();
+        for (const QLine& stroke : scheme::arrowStrokes)
+            QCOMPARE(screen.pixelColor(stroke.center() / twipsPerPixel()), colour::white);
     }
 
     void aRunEndsWithOneScoreLine_data()
@@ -150,10 +154,11 @@ private slots:
     {
         Pupil pupil("Command6");
         pupil.choose("first");
+        pupil.control<Button>("Cmd1Проверить").SetFocus();
         const auto enter = [&](QEvent::Type type, int time, bool markedAsRepeat) {
             QKeyEvent event(type, Qt::Key_Return, {}, {}, markedAsRepeat);
             event.setTimestamp(time);
-            QCoreApplication::sendEvent(pupil.window().findChild<QWidget*>("Cmd1Проверить"), &event);
+            QCoreApplication::sendEvent(pupil.window().windowHandle(), &event);
         };
         enter(QEvent::KeyPress, 100, false);
         enter(QEvent::KeyPress, 700, true);

@@ -7,6 +7,7 @@
 #include <QProcess>
 
 using desktop::confirm;
+using desktop::holdKey;
 using desktop::press;
 using desktop::type;
 using desktop::waitFor;
@@ -42,7 +43,7 @@ void doExercises()
     check("Результат");
     check("Результат");
     check("Резуьтат");
-    window.click({100, 695});
+    holdKey("Return"); // on "Выход"; a repeat in the contents window would lead straight back here
 }
 
 // Leaves the marquee running for the rest of the lesson.
@@ -141,7 +142,8 @@ class LessonTest : public QObject {
     {
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(arguments.value(2), arguments.mid(3));
-        Window(desktop::cover).click({210, 580});
+        const Window cover(desktop::cover);
+        holdKey("Return"); // must leave the prompt open
         confirm("Давайте познакомимся", name);
         confirm("Знакомство");
     }

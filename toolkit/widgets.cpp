@@ -4,7 +4,6 @@
 #include "toolkit/picture.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -23,21 +22,6 @@ public:
     }
 
 private:
-    // A held Enter would press the button and close its message by turns, and use up all of a pupil's checks.
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        // On X11 a repeat is a release and a press at the same instant, and now and then Qt fails to mark it.
-        if (!event->isAutoRepeat() && event->timestamp() != lastRelease)
-            QPushButton::keyPressEvent(event);
-    }
-
-    void keyReleaseEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            lastRelease = event->timestamp();
-        QPushButton::keyReleaseEvent(event);
-    }
-
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -80,7 +64,6 @@ private:
     const QColor ink;
     const QColor back;
     const std::optional<Picture> picture;
-    std::optional<quint64> lastRelease; // of Enter
 };
 
 namespace {
@@ -117,7 +100,8 @@ Widget::Widget(Form& form, const QString& name, Place place, QWidget* widget)
 
 void Widget::SetFocus()
 {
-    widget->setFocus();
+    if (Visible() && Enabled())
+        widget->setFocus();
 }
 
 void Widget::changed()
@@ -126,9 +110,13 @@ void Widget::changed()
     widget->setEnabled(Enabled());
     widget->setVisible(Visible());
 
-    // The first control that can use an unclaimed focus takes it, so that typing needs no click.
-    const QWidget* focused = widget->window()->focusWidget();
-    if (Visible() && Enabled() && (!focused || focused->isHidden() || !focused->isEnabled()))
+    // With no other control to pass the focus to, Qt leaves it on a hidden one, which then goes on taking keys.
+    if (!Visible())
+        widget->clearFocus();
+
+    // The first control that can use an unclaimed focus takes it, so that typing needs no click. The menu bar has no
+    // claim: it keeps the focus after a command only for want of a control to give it back to.
+    if (!widget->parentWidget()->isAncestorOf(widget->window()->focusWidget()))
         SetFocus();
 }
 

@@ -9,6 +9,7 @@ class QWidget;
 // A control that is a Qt widget. It can take the focus, and Tab visits such controls in the order they were made.
 class Widget : public Control {
 public:
+    // Does nothing while the control is hidden or disabled.
     void SetFocus();
 
 protected:
