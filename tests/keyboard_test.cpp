@@ -156,6 +156,19 @@ private slots:
             pupil.press(key);
         QCOMPARE(pupil.control<TextBox>("Text1").Text(), "1");
     }
+
+    void aWindowEnteredAgainHasTheFocusWhereItWasLeft()
+    {
+        Pupil pupil("Command1");
+        pupil.click("Label5вопрос_гор");
+        Form& crossword = pupil.window();
+        pupil.choose("exit");
+        QApplication::setActiveWindow(&crossword); // as X11 does when the menu lets go of the keyboard
+
+        pupil.click("Command1");
+        pupil.press(Qt::Key_1);
+        QCOMPARE(pupil.control<TextBox>("Textответ").Text(), "1");
+    }
 };
 
 QTEST_MAIN(KeyboardTest)

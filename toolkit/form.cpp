@@ -29,6 +29,8 @@ void Form::Show()
     if (!testAttribute(Qt::WA_Moved))
         centreOnScreen();
     show();
+    if (focusWhenHidden)
+        focusWhenHidden->setFocus();
     // Painting one pixel ahead decodes a background picture in the time that the system takes to frame the window.
     client->grab({0, 0, 1, 1});
     activateWindow();
@@ -36,6 +38,8 @@ void Form::Show()
 
 void Form::Hide()
 {
+    // X11 reports a window left by its menu as active once more, and Qt then moves the focus on from its control.
+    focusWhenHidden = client->focusWidget();
     hide();
 }
 

@@ -38,6 +38,7 @@ private:
     const QSize clientSize;
     Canvas* const client;
     QMenuBar* menus = nullptr;
+    QWidget* focusWhenHidden = nullptr;
 };
 
 class Menu : public QMenu {
