@@ -22,7 +22,7 @@ int main(int, char** arguments)
     prepareLook();
     QApplication application(nameOnly, arguments);
     applyLook();
-    QApplication::setWindowIcon(QPixmap(Picture::path("icon"))); // given a path, QIcon would load every image plugin
+    QApplication::setWindowIcon(QPixmap::fromImage(Picture::load("icon")));
 
     ProblemBook book(programFolder(), [] { QApplication::exit(0); });
     return QApplication::exec();

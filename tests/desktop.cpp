@@ -21,7 +21,7 @@ namespace {
 // A grid of a picture's opaque pixels, to know it by on the screen.
 class Samples {
 public:
-    explicit Samples(const QString& name) : picture(Picture::path(name))
+    explicit Samples(const QString& name) : picture(Picture::load(name))
     {
         constexpr int hiddenTop = 17; // the game's blank strip may cover this much
         for (int y = hiddenTop; y < picture.height(); y += 3) {

@@ -11,7 +11,7 @@ class Picture {
 public:
     explicit Picture(const QString& name) : name(name) {}
 
-    static QString path(const QString& name, int density = 1);
+    static QImage load(const QString& name, int density = 1);
 
     QSize size() const;
     void draw(QPainter& painter, const QRect& target) const;
