@@ -71,7 +71,7 @@ int Label::textFlags() const
 }
 
 Image::Image(Form& form, const QString& name, Place place, const QString& picture, ImageOptions options)
-    : Drawing(form, name, place), picture(picture), options(options)
+    : Drawing(form, name, place), picture(picture, options.decodedAhead), options(options)
 {
 }
 

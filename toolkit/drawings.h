@@ -56,6 +56,7 @@ private:
 struct ImageOptions {
     bool draggable = false;
     bool framed = false;
+    bool decodedAhead = false;
 };
 
 // Shows its picture stretched to the control, or to the inside of its frame.

@@ -31,8 +31,9 @@ void Form::Show()
     show();
     if (focusWhenHidden)
         focusWhenHidden->setFocus();
-    // Painting one pixel ahead decodes a background picture in the time that the system takes to frame the window.
-    client->grab({0, 0, 1, 1});
+    // A rehearsal, of which one pixel is kept, loads the fonts and pictures while the system frames the window.
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    client->render(&pixel);
     activateWindow();
 }
 

@@ -2,37 +2,39 @@
 
 #include "toolkit/twips.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 
-namespace {
-
-QString path(const QString& name, int density = 1)
+Picture::Picture(const QString& name, bool decodedAhead) : name(name)
 {
-    return QString(":/pictures/%1x/%2.png").arg(density).arg(name);
+    decodeFor(qGuiApp->devicePixelRatio(), decodedAhead ? std::launch::async : std::launch::deferred);
 }
-
-} // namespace
 
 QImage Picture::load(const QString& name, int density)
 {
-    QImageReader reader(path(name, density), "png");
+    QImageReader reader(QString(":/pictures/%1x/%2.png").arg(density).arg(name), "png");
     reader.setAutoDetectImageFormat(false); // or Qt loads every image plugin first, which slows the start
     return reader.read();
 }
 
 QSize Picture::size() const
 {
-    return QImageReader(path(name)).size() * shrinkFactor();
+    return decoded.get().size() / decodedDensity * shrinkFactor();
 }
 
 void Picture::draw(QPainter& painter, const QRect& target) const
 {
-    const int density = painter.device()->devicePixelRatio() > 1 ? 2 : 1;
+    decodeFor(painter.device()->devicePixelRatio(), std::launch::deferred);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, decoded.get());
+}
+
+void Picture::decodeFor(qreal pixelRatio, std::launch when) const
+{
+    const int density = pixelRatio > 1 ? 2 : 1;
     if (density != decodedDensity) {
-        decoded = QPixmap::fromImage(load(name, density));
+        decoded = std::async(when, load, name, density);
         decodedDensity = density;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, decoded);
 }

@@ -21,7 +21,7 @@ private:
     static constexpr Style creditStyle{.font = {"Arial", 12}, .text = colour::lightYellow};
 
     // Bottom-most first.
-    Image Image1{*this, "Image1", {0, 0, 1620, 11580}, "cover"}; // background, sized by Load
+    Image Image1{*this, "Image1", {0, 0, 1620, 11580}, "cover", {.decodedAhead = true}}; // background, sized by Load
     Label Label7{*this, "Label7", {6360, 1560, 2775, 375}, credit::district, creditStyle};
     Label Label6{*this, "Label6", {6720, 1920, 2055, 375}, credit::year, creditStyle};
     Label Label5{*this, "Label5", {6480, 840, 2535, 375}, credit::author, creditStyle};
